@@ -1,0 +1,184 @@
+"""Plays the built game from outside, with real keys and clicks, and checks the screen, the speaker and the file."""
+
+import signal
+import subprocess
+import unittest
+import wave
+
+from game import (ANSWER, BLACK, BLUE, GREEN, HOVER_GREEN, LETTER_HINT, MARGIN, PROGRAM, RED, REPO, REST_BLUE, REST_RED,
+                  STATUS, WHITE, WHOLE_PHRASE_BUTTON, Game, slot, strike_box)
+from stage import Stage, wait_for
+
+GREY = (90, 90, 90)  # a grey comes through JPEG unchanged
+
+
+def fingerprints():
+    """Short runs of samples from all along each sound: a gap in the playback spoils some, but not all."""
+    for path in (REPO / "assets/sounds").glob("*.wav"):
+        with wave.open(str(path)) as sound:
+            samples = sound.readframes(sound.getnframes())
+        for tenth in range(1, 10):
+            start = len(samples) * tenth // 20 * 2
+            fingerprint = samples[start:start + 128]
+            if samples.count(fingerprint) == 1:  # some sounds repeat a note
+                yield path.stem, tenth, fingerprint
+
+
+def sounds_in(recording):
+    finds = []
+    for name, tenth, fingerprint in fingerprints():
+        position = -1
+        while (position := recording.find(fingerprint, position + 1)) >= 0:
+            finds.append((position, name, tenth))
+    names, last_tenth = [], 0
+    for _, name, tenth in sorted(finds):
+        if names[-1:] != [name] or tenth <= last_tenth:
+            names.append(name)
+        last_tenth = tenth
+    return names
+
+
+class Play(unittest.TestCase):
+    def setUp(self):
+        self.stage = self.enterContext(Stage())
+        self.expected_sounds = []
+
+    def tearDown(self):
+        self.stage.save_screenshot(PROGRAM.parent / f"{self._testMethodName}.ppm")  # to look at after a failure
+
+    def hear(self, *names):
+        self.expected_sounds += names
+        wait_for(f"the sounds {names}", lambda: len(sounds_in(self.stage.heard())) >= len(self.expected_sounds))
+        self.assertEqual(sounds_in(self.stage.heard()), self.expected_sounds)
+
+    def test_an_evening_of_play(self):
+        stage = self.stage
+        game = Game(stage)
+        wait_for("the splash", lambda: (0, 0, 191) in stage.colours(750, 310, 1, 230), pause=0.005)
+        game.seat(2)
+        self.win_a_written_phrase(game)
+        self.lose_by_letters(game)
+        self.lose_alone_by_a_guess(game)
+        self.choose_a_background(game)
+        self.read_help_and_about(game)
+        self.assertEqual(game.quit(), 0)
+        self.hear()
+
+        game = Game(stage)
+        game.seat(1)
+        game.board.expect("the saved background", GREY, *MARGIN)
+        stage.press("alt+F4")
+        self.assertEqual(game.process.wait(60), 0)
+
+    def win_a_written_phrase(self, game):
+        dialog = game.write_phrase("ntilde", "u", "space", "dead_tilde", "n", "a")
+        board = game.board
+        self.assertAlmostEqual(dialog.left + dialog.width / 2, board.left + board.width / 2, delta=2)
+        self.assertAlmostEqual(dialog.top + dialog.height / 2, board.top + board.height / 2, delta=15)
+
+        def revealed():
+            return [index for index in range(6) if BLACK in board.colours(*slot(index))]
+
+        game.try_letter("ntilde")
+        wait_for("both Ñ, and nothing else", lambda: revealed() == [0, 3])
+        self.hear("hit")
+
+        game.offer("u")
+        self.stage.press("Return", "a", "Return")  # the second letter and its Enter come during the first's sound
+        board.expect("the colours of the win", HOVER_GREEN, *strike_box(7))
+        board.expect("¡SALVADO!", GREEN, *STATUS)
+        self.assertEqual(revealed(), [0, 1, 3, 4])
+        self.hear("hit", "hit", "saved")
+
+    def lose_by_letters(self, game):
+        self.stage.press("Return")
+        game.await_board(fresh=True)
+        game.write_phrase("s", "i")
+        for index, key in enumerate("abcdefgh"):
+            self.assertNotIn(WHITE, game.board.colours(*strike_box(index)))
+            game.try_letter(key)
+            game.board.expect("the missed letter", WHITE, *strike_box(index))
+        game.board.expect("¡MUERTO!", RED, *STATUS)
+        game.board.expect("the answer", (192, 0, 0), *ANSWER)
+        self.hear(*["miss"] * 6, "last-chance", "dead")
+
+    def lose_alone_by_a_guess(self, game):
+        game.choose(1, "Down", "Down")
+        game.seat(1)
+        self.stage.press("Return")
+        game.window("Tema: COMIDA MEXICANA").click(7250, 1450)
+        game.window("Tema: ESTADO MEXICANO").click(8750, 1450)
+        game.await_board()
+        game.board.expect("the hint around the letter box", BLUE, *LETTER_HINT)
+
+        game.board.click(*WHOLE_PHRASE_BUTTON)
+        dialog = game.window("Tema: ESTADO MEXICANO")
+        dialog.expect("CANCELAR", REST_RED, 4300, 1000)
+        wait_for("OK to fade", lambda: BLACK not in dialog.colours(7500, 900, 900, 240))
+        self.stage.type("texas")
+        dialog.expect("OK, enabled", BLACK, 7500, 900, 900, 240)
+        self.stage.press("Return")
+        game.window("Tarnuk")
+        self.stage.press("Return")
+        game.await_board()
+        game.board.expect("¡MUERTO!", RED, *STATUS)
+        game.board.expect("the last box, filled", WHITE, *strike_box(7))
+
+    def choose_a_background(self, game):
+        picture = self.stage.home / "Mi cumpleaños.JPG"
+        subprocess.run(["convert", "-size", "400x300", f"xc:rgb{GREY}", "-quality", "100", picture], check=True)
+        game.choose(2, "Up")
+        chooser = game.window("ESCOJA UN DISEÑO:")
+        chooser.click(600, 1560)
+        chooser.expect("the preview", GREY, 5000, 1500)
+        chooser.click(5700, 4700)
+        game.await_board()
+        game.board.expect("the background", GREY, *MARGIN)
+        self.assertEqual((self.stage.home / ".config/tarnuk/Tarnuk.txt").read_bytes(), b'"%s"\r\n' % bytes(picture))
+
+    def read_help_and_about(self, game):
+        self.stage.press("F1")
+        window = game.window("Ayuda-TARNUK")
+        window.expect("the picture of the board", REST_BLUE, 8000, 2700, 600, 300)
+        window.click(7000, 6400)
+        window.expect("the causes", (128, 128, 255), 7000, 2400)
+        self.stage.press("alt+F4")
+        game.await_board()
+
+        game.choose(3, "Up")
+        game.window("").expect("the logo", HOVER_GREEN, 2040, 360, 1215, 1200)
+        self.stage.press("alt+F4")
+        game.await_board()
+
+    def test_a_stopped_sound_server_holds_neither_the_game_nor_its_end(self):
+        game = Game(self.stage)
+        game.seat(2)
+        game.write_phrase("s", "i")
+        game.try_letter("s")
+        self.hear("hit")
+        self.stage.sound_server.send_signal(signal.SIGSTOP)
+        self.addCleanup(self.stage.sound_server.send_signal, signal.SIGCONT)
+
+        for index, key in enumerate("ab"):
+            game.try_letter(key)
+            game.board.expect("the missed letter", WHITE, *strike_box(index))
+        self.assertEqual(game.quit(), 0)
+
+    def test_without_a_sound_server_it_plays_on_and_still_obeys_signals(self):
+        self.stage.stop(self.stage.sound_server)
+        game = Game(self.stage, env={"SDL_AUDIODRIVER": "pulseaudio"})  # never the speakers of whoever runs this
+        game.seat(2)
+        game.write_phrase("a")
+        game.try_letter("a")
+        game.board.expect("¡SALVADO!", GREEN, *STATUS)
+        game.process.terminate()
+        self.assertEqual(game.process.wait(60), -signal.SIGTERM)
+
+    def test_without_a_display_it_says_so_and_fails(self):
+        process = Game(self.stage, env={"DISPLAY": ""}, stderr=subprocess.PIPE).process
+        self.assertIn("no hay una pantalla", process.communicate(timeout=60)[1].decode())
+        self.assertEqual(process.returncode, 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
