@@ -1,6 +1,6 @@
 # Sourced by the other scripts: what each of them needs, by Debian 12's names, and how to get it.
 
-to_play=(g++ cmake make ninja-build qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libsdl2-dev
+to_play=(g++ cmake make ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libsdl2-dev
     fonts-quicksand fonts-crosextra-carlito fonts-comic-neue)
 to_stage=(python3 xvfb openbox xdotool x11-utils x11-xkb-utils pulseaudio pulseaudio-utils imagemagick)
 to_check=(libgtest-dev clang-format desktop-file-utils)

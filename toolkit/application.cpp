@@ -33,8 +33,7 @@ public:
         case SH_LineEdit_PasswordMaskDelay:
         case SH_ItemView_ActivateItemOnSingleClick:
         case SH_DialogButtonBox_ButtonsHaveIcons:
-        case SH_ScrollBar_ContextMenu: // it would run an event loop of its own, inside which its form could be
-                                       // destroyed
+        case SH_ScrollBar_ContextMenu: // its own event loop could outlast its form
             return 0;
         default:
             return QProxyStyle::styleHint(hint, option, widget, data);
