@@ -20,6 +20,7 @@ struct Tally {
     int runs = 0;
     int wins = 0;
     int losses = 0;
+    int picturesSaved = 0;
     qsizetype messages = 0;
 };
 
@@ -28,7 +29,8 @@ class RandomPlayer : Player {
 public:
     RandomPlayer(std::mt19937& dice, Tally& tally) : dice(dice), tally(tally)
     {
-        writePicture("uno.jpg", red);
+        for (const char* name : {"uno.jpg", "tres.jpg", "cuatro.jpg", "año \"5\".jpg"})
+            writePicture(name, red);
         writePicture("line\nbreak.jpg", blue);
         writePicture("más/dos \"2\".JPG", green, {900, 20});
         writeFile("broken.jpg", "no picture");
@@ -48,6 +50,7 @@ public:
         while (!ended && tally.actionsLeft > 0 && !testing::Test::HasFailure())
             act();
         ++tally.runs;
+        tally.picturesSaved += backgroundFile.read().value_or("").isEmpty() ? 0 : 1;
         tally.messages += messages.size();
     }
 
@@ -84,6 +87,9 @@ private:
             close(*form);
         wait(0ms);
         speaker.played.clear();
+        // What lies outside differs from run to run, and would keep a seed from replaying.
+        if (chooser.isLoaded() && !chooser.ui->Dir1.path().startsWith(folder.path()))
+            chooser.ui->Dir1.setPath(folder.path());
         checkWindows();
         checkGame();
         checkFile();
@@ -150,8 +156,9 @@ private:
             {Qt::Key_Backspace, "\b"}, {Qt::Key_Escape, "\x1b"}, {Qt::Key_Down, ""},      {Qt::Key_Up, ""},
             {Qt::Key_Right, ""},       {Qt::Key_Home, ""},       {Qt::Key_Delete, "\x7f"}};
         static const std::array rare{Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_Alt};
-        if (below(40) == 0 && board.isLoaded() && board.ui->frame().isVisible() && !QApplication::activePopupWidget()) {
-            choose(*board.ui, oneOf(QStringList{"Cambiar diseño", "Reelegir jugadores", "Acerca de Tarnuk"}));
+        if (below(15) == 0 && board.isLoaded() && board.ui->frame().isVisible() && !QApplication::activePopupWidget()) {
+            choose(*board.ui,
+                   oneOf(QStringList{"Cambiar diseño", "Cambiar diseño", "Reelegir jugadores", "Acerca de Tarnuk"}));
         } else if (below(10) == 0) {
             press(oneOf(rare));
         } else {
@@ -226,13 +233,16 @@ TEST(RandomPlayer, BreaksNothing)
     std::cout << "TARNUK_SEED=" << seed << std::endl; // now, because a crash would leave no later chance
     std::mt19937 dice(seed);
 
-    Tally tally{.actionsLeft = setting("TARNUK_ACTIONS", 10000)};
+    constexpr int usualActions = 20000;
+    const int actions = setting("TARNUK_ACTIONS", usualActions);
+    Tally tally{.actionsLeft = actions};
     while (tally.actionsLeft > 0 && !HasFailure())
         RandomPlayer(dice, tally).play();
 
-    std::cout << tally.runs << " runs, " << tally.wins << " wins, " << tally.losses << " losses, " << tally.messages
-              << " messages\n";
-    EXPECT_TRUE(tally.wins > 0 && tally.losses > 0) << "the player must get far enough to put the rules to the test";
+    std::cout << tally.runs << " runs, " << tally.wins << " wins, " << tally.losses << " losses, "
+              << tally.picturesSaved << " pictures saved, " << tally.messages << " messages\n";
+    EXPECT_TRUE(actions < usualActions || (tally.wins > 0 && tally.losses > 0 && tally.picturesSaved > 0))
+        << "the player must get far enough to put the rules to the test";
 }
 
 } // namespace

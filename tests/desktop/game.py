@@ -1,12 +1,11 @@
 """The real program on a Stage, in the words of someone who plays it."""
 
-import os
 from pathlib import Path
 
 from stage import Window, wait_for
 
 REPO = Path(__file__).resolve().parents[2]
-PROGRAM = Path(os.environ.get("TARNUK_PROGRAM", REPO / "build/release/tarnuk"))
+PROGRAM = REPO / "build/release/tarnuk"
 
 BLACK, WHITE = (0, 0, 0), (255, 255, 255)
 RED, GREEN, BLUE = (255, 0, 0), (0, 255, 0), (0, 0, 255)

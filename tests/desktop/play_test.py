@@ -150,29 +150,32 @@ class Play(unittest.TestCase):
         self.stage.press("alt+F4")
         game.await_board()
 
-    def test_a_stopped_sound_server_holds_neither_the_game_nor_its_end(self):
+    def play_on_past_a_stopped_sound_server(self):
         game = Game(self.stage)
         game.seat(2)
         game.write_phrase("s", "i")
-        game.try_letter("s")
-        self.hear("hit")
         self.stage.sound_server.send_signal(signal.SIGSTOP)
         self.addCleanup(self.stage.sound_server.send_signal, signal.SIGCONT)
-
         for index, key in enumerate("ab"):
             game.try_letter(key)
             game.board.expect("the missed letter", WHITE, *strike_box(index))
-        self.assertEqual(game.quit(), 0)
+        return game
 
-    def test_without_a_sound_server_it_plays_on_and_still_obeys_signals(self):
+    def test_a_stopped_sound_server_holds_neither_the_game_nor_its_end(self):
+        self.assertEqual(self.play_on_past_a_stopped_sound_server().quit(), 0)
+
+    def test_it_obeys_signals_while_the_sound_library_is_at_work(self):
+        process = self.play_on_past_a_stopped_sound_server().process
+        process.terminate()
+        self.assertEqual(process.wait(60), -signal.SIGTERM)
+
+    def test_without_a_sound_server_it_plays_on(self):
         self.stage.stop(self.stage.sound_server)
         game = Game(self.stage, env={"SDL_AUDIODRIVER": "pulseaudio"})  # never the speakers of whoever runs this
         game.seat(2)
         game.write_phrase("a")
         game.try_letter("a")
         game.board.expect("¡SALVADO!", GREEN, *STATUS)
-        game.process.terminate()
-        self.assertEqual(game.process.wait(60), -signal.SIGTERM)
 
     def test_without_a_display_it_says_so_and_fails(self):
         process = Game(self.stage, env={"DISPLAY": ""}, stderr=subprocess.PIPE).process

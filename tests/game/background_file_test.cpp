@@ -31,7 +31,7 @@ TEST_F(BackgroundFile, ItDecidesOverTheChoiceOfThisRunWheneverItYieldsAPicture)
     };
     EXPECT_EQ(background(), chosen) << "with no file";
     for (const auto& [content, expected] : cases) {
-        writeFile("config/Tarnuk.txt", content);
+        writeFile(fileName, content);
         board.unload();
         EXPECT_EQ(background(), expected) << content.toStdString();
     }

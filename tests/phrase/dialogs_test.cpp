@@ -1,5 +1,7 @@
 #include "tests/support/player.h"
 
+#include <QLineEdit>
+
 namespace tarnuk {
 namespace {
 
@@ -25,6 +27,8 @@ struct Dialogs : GameTest {
         type(" ");
         wait(10ms);
     }
+
+    static QString readable(const Form& dialog) { return dialog.frame().findChild<QLineEdit*>()->displayText(); }
 
     TextBox& writtenBox() { return writing.ui->box.txtWord; }
 };
@@ -109,11 +113,11 @@ TEST_F(Dialogs, AlAzarHidesOnlyItsFirstDrawAndLibreUndoesIt)
     open(2);
     click(writing.ui->Option2);
     EXPECT_EQ(writtenBox().text(), "CHALUPAS");
-    EXPECT_FALSE(writing.ui->Check1.isTicked());
+    EXPECT_EQ(readable(*writing.ui), "••••••••");
 
     toggle(writing.ui->Check1);
     click(writing.ui->ring.cmdDer);
-    EXPECT_TRUE(writing.ui->Check1.isTicked());
+    EXPECT_EQ(readable(*writing.ui), "DISTRITO FEDERAL");
     EXPECT_TRUE(writtenBox().hasFocus());
     EXPECT_EQ(writing.ui->frame().windowTitle(), "Tema: ESTADO MEXICANO");
     luck = {0.99F};
@@ -170,6 +174,7 @@ TEST_F(Dialogs, ASoloGameOpensOnTheLatestThemeHoweverFastItIsAccepted)
     wait(200ms);
     luck = {0.8F, 0.6F};
     click(solo.ui->ring.cmdIzq);
+    EXPECT_EQ(readable(*solo.ui), "•••••");
     click(solo.ui->cmdOk);
     wait(10ms);
 

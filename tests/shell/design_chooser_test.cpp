@@ -60,7 +60,7 @@ TEST_F(Chooser, SavingWithoutChoosingKeepsAnEarlierBackground)
     open();
     EXPECT_EQ(save(), recordOf(""));
 
-    writeFile("config/Tarnuk.txt", recordOf("/earlier.jpg"));
+    writeFile(fileName, recordOf("/earlier.jpg"));
     open();
     click(chooser.ui->Option2);
     EXPECT_EQ(save(), recordOf("/earlier.jpg"));

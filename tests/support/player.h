@@ -9,9 +9,11 @@ namespace tarnuk {
 
 /// A user with a fresh program in front of them.
 struct Player : User, Program {
+    static constexpr const char* fileName = "config/Tarnuk.txt";
+
     Player()
         : Program(
-              clock, speaker, [this] { return nextChance(); }, folder.filePath("config/Tarnuk.txt"))
+              clock, speaker, [this] { return nextChance(); }, folder.filePath(fileName))
     {
         desktop.onEnd = [this] { ended = true; };
     }
@@ -93,7 +95,7 @@ struct Player : User, Program {
         return names.join(' ');
     }
 
-    QString fileLocation() const { return folder.filePath("config/Tarnuk.txt"); }
+    QString fileLocation() const { return folder.filePath(fileName); }
     QColor background() { return board.picture().isNull() ? white : board.picture().pixelColor(0, 0); }
 
     std::deque<float> luck{0.F}; ///< what chance gives next; the last value repeats
