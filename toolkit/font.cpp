@@ -24,7 +24,7 @@ struct Choice {
 constexpr std::array<Choice, 3> choices{{
     {{"Arial Rounded MT Bold", QFont::Normal}, {"Quicksand", QFont::Bold}, 0.946, 1.157},
     {{"Calibri", QFont::Normal}, {"Carlito", QFont::Normal}, 0.952, 1.221},
-    {{"Comic Sans MS", QFont::Bold}, {"Comic Neue", QFont::Bold}, 1.102, 1.394},
+    {{"Comic Sans MS", QFont::Bold}, {"Comic Neue", QFont::Bold}, 1.1, 1.394},
 }};
 
 int pixelSize(double points)

@@ -11,6 +11,12 @@ QPointF penOffset(int width)
     return width % 2 == 1 ? QPointF(0.5, 0.5) : QPointF();
 }
 
+/// A thin line covers exactly the pixels between its ends; a thick one is rounded off.
+Qt::PenCapStyle capFor(int width)
+{
+    return width == 1 ? Qt::SquareCap : width == 2 ? Qt::FlatCap : Qt::RoundCap;
+}
+
 QRect grown(const QRect& rect, int margin)
 {
     return rect.adjusted(-margin, -margin, margin, margin);
@@ -53,7 +59,7 @@ void Line::paint(QPainter& painter) const
 {
     const QLineF line(design_.from.inPixels(), design_.to.inPixels());
     painter.setRenderHint(QPainter::Antialiasing, design_.width > 2 || (line.dx() != 0 && line.dy() != 0));
-    painter.setPen(QPen(design_.color, design_.width, Qt::SolidLine, design_.width > 2 ? Qt::RoundCap : Qt::SquareCap));
+    painter.setPen(QPen(design_.color, design_.width, Qt::SolidLine, capFor(design_.width)));
     painter.drawLine(line.translated(penOffset(design_.width)));
 }
 
