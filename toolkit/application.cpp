@@ -43,13 +43,32 @@ public:
 
 /// An Enter held a little long must not run on into the next window, and answer its question.
 class HeldEnterFilter final : public QObject {
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
-            return false;
+        const bool press = event->type() == QEvent::KeyPress;
+        if (!receiver->isWindowType() || !(press || event->type() == QEvent::KeyRelease))
+            return false; // a key comes to its window once, before any widget
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        return key.isAutoRepeat() && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
+        if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+            return false;
+        if (press && isRepeat(key))
+            return true;
+        (press ? pressedAt_ : releasedAt_) = key.timestamp();
+        return false;
     }
+
+    // X11 sends a repeat as a release and a press with one timestamp, and Qt notices only if it reads both at once.
+    // Very quick taps can share a timestamp too, but then the key has not been down for long enough to repeat.
+    bool isRepeat(const QKeyEvent& press) const
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            return press.isAutoRepeat();
+        constexpr quint64 shortestHold = 50; // milliseconds
+        return press.timestamp() == releasedAt_ && press.timestamp() - pressedAt_ >= shortestHold;
+    }
+
+    quint64 pressedAt_ = 0;
+    quint64 releasedAt_ = 0;
 };
 
 QPalette fixedPalette()

@@ -58,14 +58,19 @@ class Game:
         menu.click(*square)
         self.await_board(fresh=True)
 
-    def write_phrase(self, *keys):
-        """From a fresh board to the first letter."""
+    def offer_phrase(self, *keys):
+        """From a fresh board to the moment when Enter would accept the phrase."""
         self.board.click(*GAME_BUTTON)
         dialog = self.window("Tema: (Ninguno)")
         dialog.expect("OK, disabled for the empty box", REST_RED, 7800, 2400)
         wait_for("OK to fade", lambda: BLACK not in dialog.colours(7800, 2250, 1200, 300))
         self.stage.press(*keys)
         dialog.expect("OK, enabled", BLACK, 7800, 2250, 1200, 300)
+        return dialog
+
+    def write_phrase(self, *keys):
+        """From a fresh board to the first letter."""
+        dialog = self.offer_phrase(*keys)
         self.stage.press("Return")
         self.await_board()
         self.board.expect("the hint on the theme", BLUE, *THEME_HINT)
@@ -81,6 +86,16 @@ class Game:
     def try_letter(self, key):
         self.offer(key)
         self.stage.press("Return")
+
+    def offer_guess(self, title, text):
+        """Types a whole phrase into the dialog of that title, up to the moment when Enter would risk it."""
+        self.board.expect("the hint around the letter box", BLUE, *LETTER_HINT)
+        self.board.click(*WHOLE_PHRASE_BUTTON)
+        dialog = self.window(title)
+        dialog.expect("CANCELAR", REST_RED, 4300, 1000)
+        wait_for("OK to fade", lambda: BLACK not in dialog.colours(7500, 900, 900, 240))
+        self.stage.type(text)
+        dialog.expect("OK, enabled", BLACK, 7500, 900, 900, 240)
 
     def choose(self, menu, *keys):
         """Opens the menu bar's first, second or third menu, and works it with the keys."""

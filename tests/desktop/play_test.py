@@ -1,12 +1,13 @@
 """Plays the built game from outside, with real keys and clicks, and checks the screen, the speaker and the file."""
 
+import os
 import signal
 import subprocess
 import unittest
 import wave
 
-from game import (ANSWER, BLACK, BLUE, GREEN, HOVER_GREEN, LETTER_HINT, MARGIN, PROGRAM, RED, REPO, REST_BLUE, REST_RED,
-                  STATUS, WHITE, WHOLE_PHRASE_BUTTON, Game, slot, strike_box)
+from game import (ANSWER, BLACK, BLUE, GREEN, HOVER_GREEN, MARGIN, PROGRAM, RED, REPO, REST_BLUE, STATUS, THEME_HINT,
+                  WHITE, Game, slot, strike_box)
 from stage import Stage, wait_for
 
 GREY = (90, 90, 90)  # a grey comes through JPEG unchanged
@@ -38,13 +39,18 @@ def sounds_in(recording):
     return names
 
 
-class Play(unittest.TestCase):
+class StagedTest(unittest.TestCase):
     def setUp(self):
         self.stage = self.enterContext(Stage())
-        self.expected_sounds = []
 
     def tearDown(self):
         self.stage.save_screenshot(PROGRAM.parent / f"{self._testMethodName}.ppm")  # to look at after a failure
+
+
+class Play(StagedTest):
+    def setUp(self):
+        super().setUp()
+        self.expected_sounds = []
 
     def hear(self, *names):
         self.expected_sounds += names
@@ -109,14 +115,8 @@ class Play(unittest.TestCase):
         game.window("Tema: COMIDA MEXICANA").click(7250, 1450)
         game.window("Tema: ESTADO MEXICANO").click(8750, 1450)
         game.await_board()
-        game.board.expect("the hint around the letter box", BLUE, *LETTER_HINT)
 
-        game.board.click(*WHOLE_PHRASE_BUTTON)
-        dialog = game.window("Tema: ESTADO MEXICANO")
-        dialog.expect("CANCELAR", REST_RED, 4300, 1000)
-        wait_for("OK to fade", lambda: BLACK not in dialog.colours(7500, 900, 900, 240))
-        self.stage.type("texas")
-        dialog.expect("OK, enabled", BLACK, 7500, 900, 900, 240)
+        game.offer_guess("Tema: ESTADO MEXICANO", "texas")
         self.stage.press("Return")
         game.window("Tarnuk")
         self.stage.press("Return")
@@ -181,6 +181,61 @@ class Play(unittest.TestCase):
         process = Game(self.stage, env={"DISPLAY": ""}, stderr=subprocess.PIPE).process
         self.assertIn("no hay una pantalla", process.communicate(timeout=60)[1].decode())
         self.assertEqual(process.returncode, 1)
+
+
+class EnterKey(StagedTest):
+    """Each press counts once. Only a real X server repeats a held key in the way that can be taken for a new press."""
+
+    LONG = 4  # seconds: past the sounds of an outcome, and then dozens of repeats
+
+    def setUp(self):
+        # On one processor the game mostly wakes between a repeat's release and its press, which is what misleads Qt.
+        processors = os.sched_getaffinity(0)
+        self.addCleanup(os.sched_setaffinity, 0, processors)
+        os.sched_setaffinity(0, {min(processors)})
+        super().setUp()
+        self.game = Game(self.stage)
+
+    def test_held_after_a_guess_it_leaves_the_question_open(self):
+        self.game.seat(2)
+        self.game.write_phrase("s", "i")
+        self.game.offer_guess("Tema: (Ninguno)", "no")
+        self.stage.hold("Return", self.LONG)
+        self.game.window("Tarnuk")
+        self.stage.press("Return")
+        self.game.board.expect("¡MUERTO!", RED, *STATUS)
+
+    def test_held_on_the_winning_letter_it_leaves_the_win(self):
+        self.game.seat(2)
+        self.game.write_phrase("a")
+        self.game.offer("a")
+        self.stage.hold("KP_Enter", self.LONG)
+        self.game.board.expect("¡SALVADO!", GREEN, *STATUS)
+
+    def test_held_on_the_eighth_miss_it_leaves_the_answer(self):
+        self.game.seat(2)
+        self.game.write_phrase("s", "i")
+        for index, key in enumerate("abcdefg"):
+            self.game.try_letter(key)
+            self.game.board.expect("the missed letter", WHITE, *strike_box(index))
+        self.game.offer("h")
+        self.stage.hold("Return", self.LONG)
+        self.game.board.expect("the answer", (192, 0, 0), *ANSWER)
+
+    def test_held_after_a_phrase_it_leaves_the_theme_waiting(self):
+        self.game.seat(2)
+        self.game.offer_phrase("s", "i")
+        self.stage.hold("Return", self.LONG)
+        self.game.await_board()
+        self.game.board.expect("the hint on the theme", BLUE, *THEME_HINT)
+
+    def test_the_quickest_taps_all_count(self):
+        self.game.seat(1)
+        self.stage.press("Return")
+        self.game.window("Tema: COMIDA MEXICANA").click(7250, 1450)
+        self.game.window("Tema: ESTADO MEXICANO")
+        self.stage.press("--delay", 0, *["Return"] * 5)  # on the ring's arrow, within a millisecond or so
+        self.game.window("Tema: LUGAR O EDIFICIO")
 
 
 if __name__ == "__main__":

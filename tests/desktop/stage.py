@@ -126,6 +126,9 @@ class Stage(contextlib.ExitStack):
     def press(self, *keys):
         self.ask("xdotool", "key", *keys)
 
+    def hold(self, key, seconds):
+        self.ask("xdotool", "keydown", key, "sleep", seconds, "keyup", key)
+
     def type(self, text):
         self.ask("xdotool", "type", text)
 
