@@ -72,9 +72,9 @@ void frmWord::Timer1_Timer()
 
 void frmWord::cmdOk_Click()
 {
+    ui->Timer2.setEnabled(false); // should the text be refused, the writer needs time to finish or correct it
     if (!ui->box.isReady())
         return;
-    ui->Timer2.setEnabled(false); // should there be a warning, the writer needs time to correct the text
     const std::optional<QString> phrase = ui->box.checkedPhrase(*this);
     if (!phrase)
         return;

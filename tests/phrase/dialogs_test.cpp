@@ -81,16 +81,39 @@ TEST_F(Dialogs, NobodyCanAcceptAnEmptyPhraseOrALeadingSpace)
     enter();
     wait(400ms);
     ASSERT_TRUE(writing.isLoaded());
-    paste(" a");
+
+    writing.unload(); // the automatic OK tries once in each showing
+    writing.show();
+    writtenBox().setText(" a");
     wait(400ms);
     ASSERT_TRUE(writing.isLoaded());
     EXPECT_FALSE(writing.ui->cmdOk.isEnabled());
 
     writtenBox().setText("a");
+    wait(10ms);
+    enter();
     wait(400ms);
     risk("");
     EXPECT_TRUE(guess.isLoaded());
     EXPECT_EQ(messages, QStringList{});
+}
+
+TEST_F(Dialogs, AnAutomaticOkThatFindsNoPhraseStaysOffUntilTheNextShowing)
+{
+    shared.AutoWord = true;
+    open(2);
+    doubleClick(writtenBox());
+    wait(400ms);
+    type("ho");
+    wait(2s);
+    ASSERT_TRUE(writing.isLoaded());
+    type("la mundo");
+    enter();
+    EXPECT_EQ(shared.Phrase, "HOLA MUNDO");
+
+    reopen();
+    wait(300ms);
+    EXPECT_EQ(shared.Phrase, "CHALUPAS");
 }
 
 TEST_F(Dialogs, AfterAWarningTheAutomaticOkLeavesTheWriterAlone)
