@@ -3,7 +3,7 @@
 to_play=(g++ cmake make ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libsdl2-dev
     fonts-quicksand fonts-crosextra-carlito fonts-comic-neue)
 to_stage=(python3 xvfb openbox xdotool x11-utils x11-xkb-utils pulseaudio pulseaudio-utils imagemagick)
-to_check=(libgtest-dev clang-format desktop-file-utils)
+to_check=(libgtest-dev desktop-file-utils)
 
 # Installs those of the named packages that are missing, and touches nothing if none is.
 need() {

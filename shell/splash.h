@@ -11,9 +11,8 @@ struct SplashControls : Form {
     Label lblLogo{this, {.place{240, 120, 6135, 855}, .caption = u"TARNUK", .font = comic(32.25)}};
     Image ImageLogo{this, {240, 1080, 3495, 3255}, builtInPicture(u"logo")};
     Shape Shape2{this, {.place{240, 1080, 3495, 3255}, .width = 2}};
-    std::array<Shape, 7> imgLoad = row<7>([this](int bar) {
-        return Shape{this, {.place{3840, 1080 + 480 * bar, 2535, 375}}};
-    });
+    std::array<Shape, 7> imgLoad =
+        row<7>([this](int bar) { return Shape{this, {.place{3840, 1080 + 480 * bar, 2535, 375}}}; });
     Shape Shape1{this, {.place{0, 0, 6615, 4695}}};
 
     Timer Timer1{this, 75ms};

@@ -18,7 +18,7 @@ void Desktop::playSound(const QByteArray& wave)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     // On Wayland the painting goes out to the compositor only when the event loop says that it is about to wait.
-    emit QAbstractEventDispatcher::instance()->aboutToBlock();
+    QAbstractEventDispatcher::instance()->aboutToBlock();
     speaker_.play(wave);
     scheduler_.giveWayToInput();
 }

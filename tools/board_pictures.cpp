@@ -62,8 +62,7 @@ Snapshot boardAfter(const QString& letters)
 {
     SteppedClock clock;
     Silence silence;
-    Program program(
-        clock, silence, [] { return 0.F; }, QString());
+    Program program(clock, silence, [] { return 0.F; }, QString());
     resetDisplayOptions(program.shared);
     program.shared.GuesserCount = program.shared.CurrentPlayer = 1;
     program.shared.ThemeIndex = 4;

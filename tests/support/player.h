@@ -11,9 +11,7 @@ namespace tarnuk {
 struct Player : User, Program {
     static constexpr const char* fileName = "config/Tarnuk.txt";
 
-    Player()
-        : Program(
-              clock, speaker, [this] { return nextChance(); }, folder.filePath(fileName))
+    Player() : Program(clock, speaker, [this] { return nextChance(); }, folder.filePath(fileName))
     {
         desktop.onEnd = [this] { ended = true; };
     }

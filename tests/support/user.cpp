@@ -154,8 +154,7 @@ bool User::eventFilter(QObject* receiver, QEvent* event)
 {
     if (event->type() == QEvent::Show)
         if (auto* box = qobject_cast<QMessageBox*>(receiver))
-            QMetaObject::invokeMethod(
-                box, [this, box] { respond(*box); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(box, [this, box] { respond(*box); }, Qt::QueuedConnection);
     // There is no window manager here to hand the keyboard back.
     if (event->type() == QEvent::Hide)
         if (const auto* menu = qobject_cast<QMenu*>(receiver))
