@@ -1,4 +1,4 @@
-# Sourced by the other scripts: what each of them needs, by Debian 12's names, and how to get it.
+# Sourced by the other scripts: what each of them needs, by Debian's names, and how to get it.
 
 to_play=(g++ cmake make ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libsdl2-dev
     fonts-quicksand fonts-crosextra-carlito fonts-comic-neue)
